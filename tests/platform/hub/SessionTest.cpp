@@ -1,0 +1,178 @@
+// Signing in, families and users.
+#include <gmock/gmock.h>
+
+#include "Support.h"
+
+namespace hub_test {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Pair;
+
+class ASession : public WithAHub {};
+class ASignIn : public WithAHub {};
+
+TEST_F(ASignIn, WithAnAccountTheHubKnowsSucceedsWithoutAWord) {
+    start();
+    const Session session = openSession();
+    EXPECT_THAT(logOf([&] { EXPECT_EQ(signIn(session), KS_SERVER_OK); }), IsEmpty());
+    EXPECT_THAT(requests(), ElementsAre("POST /v1/session"));
+}
+
+TEST_F(ASignIn, WithAnotherGuidTokenOrClientIsRefused) {
+    start();
+    const Session session = openSession();
+    const std::string address = uri();
+    const char* const accounts[][3] = {{"x", "token", "client"}, {"guid", "x", "client"}, {"guid", "token", "x"}};
+    for (const auto& account : accounts) {
+        EXPECT_EQ(ks_server_sa_account_set(session.get(), account[0], account[1], account[2], address.c_str()), 401);
+    }
+}
+
+TEST_F(ASignIn, ThatFailsIsToldInOneLineThatHoldsNoCredentials) {
+    start();
+    setFaults({{{"kind", "error"}, {"status", 503}}});
+    const Session session = openSession();
+    const auto log = logOf([&] { EXPECT_EQ(signIn(session), 503); });
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_THAT(log[0], HasSubstr("sign-in: HTTP status 503"));
+    EXPECT_THAT(log[0], Not(HasSubstr("token")));
+}
+
+TEST_F(ASignIn, ThatFailsSignsOutWhoWasSignedIn) {
+    const Session session = signedIn();
+    setFaults({{{"request", 1}, {"kind", "error"}, {"status", 401}}});
+    EXPECT_EQ(signIn(session), 401);
+    familiesOf(session, KS_SERVER_ERROR_NOT_SIGNED_IN);
+    EXPECT_THAT(requests(), ElementsAre("POST /v1/session", "POST /v1/session"));
+}
+
+TEST_F(ASignIn, MayBeRepeated) {
+    const Session session = signedIn();
+    EXPECT_EQ(signIn(session), KS_SERVER_OK);
+    EXPECT_THAT(familiesOf(session), IsEmpty());
+}
+
+TEST_F(ASignIn, AsksBelowThePathOfTheServersAddress) {
+    start();
+    EXPECT_NE(signIn(openSession(), uri() + "/the/hub/"), KS_SERVER_OK);
+    EXPECT_THAT(requests(), ElementsAre("POST /the/hub/v1/session"));
+}
+
+TEST_F(ASignIn, WithATextThatIsNoCredentialAsksNobody) {
+    start();
+    const Session session = openSession();
+    const std::string address = uri();
+    for (const char* text : {"", "two\r\nlines: of a request", "\x7f", "\x01"}) {
+        const char* const accounts[][4] = {{text, "token", "client", address.c_str()},
+                                           {"guid", text, "client", address.c_str()},
+                                           {"guid", "token", text, address.c_str()},
+                                           {"guid", "token", "client", text}};
+        for (const auto& account : accounts) {
+            EXPECT_EQ(ks_server_sa_account_set(session.get(), account[0], account[1], account[2], account[3]),
+                      KS_SERVER_ERROR_INVALID_PARAMETER);
+        }
+    }
+    EXPECT_EQ(ks_server_sa_account_set(session.get(), "no UTF-8: \xff", "token", "client", address.c_str()),
+              KS_SERVER_ERROR_INVALID_PARAMETER);
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(ASignIn, KnowsNoAddressButThoseOfTheWeb) {
+    const Session session = openSession();
+    for (const char* address : {"nowhere to go", "http://", "ftp://127.0.0.1", "file:///etc/passwd",
+                                "127.0.0.1/x?query", "http://user:password@127.0.0.1", "http://127.0.0.1/?query",
+                                "http://127.0.0.1/#part", "https://127.0.0.1:99999"}) {
+        EXPECT_EQ(signIn(session, address), KS_SERVER_ERROR_INVALID_PARAMETER) << address;
+    }
+}
+
+TEST_F(ASignIn, OverPlainHttpWarnsUnlessTheHubIsThisMachine) {
+    const Session session = openSession();
+    const auto log = logOf([&] { EXPECT_EQ(signIn(session, "http://hub.invalid"), KS_SERVER_ERROR_UNREACHABLE); });
+    EXPECT_THAT(log, ElementsAre(HasSubstr("plain http"), HasSubstr("sign-in: ")));
+}
+
+TEST_F(ASession, ListsFamiliesAndUsersInTheHubsOrder) {
+    setFamilies({{{"id", "f2"}, {"name", "Home"}, {"users", {{{"id", "u9"}, {"name", "Ann"}}, {{"id", "u1"}}}}},
+                 {{"id", "f1"}, {"name", "Empty house"}}});
+    const Session session = signedIn();
+    EXPECT_THAT(familiesOf(session), ElementsAre(Pair("f2", "Home"), Pair("f1", "Empty house")));
+    EXPECT_THAT(usersOf(session, "f2"), ElementsAre(Pair("u9", "Ann"), Pair("u1", "")));
+    EXPECT_THAT(usersOf(session, "f1"), IsEmpty());
+}
+
+TEST_F(ASession, AsksForTheUsersOfAnyId) {
+    const std::string id = "../a b/%2f?ü#1";
+    setFamilies({{{"id", id}, {"users", {{{"id", "u"}, {"name", "n"}}}}}});
+    const Session session = signedIn();
+    EXPECT_THAT(usersOf(session, id), ElementsAre(Pair("u", "n")));
+    EXPECT_EQ(requests().back(), "GET /v1/families/..%2Fa%20b%2F%252f%3F%C3%BC%231/users");
+}
+
+TEST_F(ASession, TellsThatAFamilyIsNotKnown) {
+    const Session session = signedIn();
+    usersOf(session, "nobody", 404);
+}
+
+TEST_F(ASession, ThatIsNotSignedInAsksNobody) {
+    start();
+    const Session session = openSession();
+    familiesOf(session, KS_SERVER_ERROR_NOT_SIGNED_IN);
+    usersOf(session, "f", KS_SERVER_ERROR_NOT_SIGNED_IN);
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(ASession, OfManyFamiliesKeepsItsConnection) {
+    json families = json::array();
+    for (int family = 0; family < 20; ++family) {
+        json users = json::array();
+        for (int user = 0; user < 10; ++user) {
+            users.push_back({{"id", std::to_string(family * 10 + user)}, {"name", "somebody"}});
+        }
+        families.push_back({{"id", std::to_string(family)}, {"name", "family"}, {"users", users}});
+    }
+    setFamilies(families);
+    const Session session = signedIn();
+    std::size_t users = 0;
+    for (const auto& [id, name] : familiesOf(session)) {
+        users += usersOf(session, id).size();
+    }
+    EXPECT_EQ(users, 200U);
+    EXPECT_EQ(requests().size(), 22U);
+}
+
+TEST(ACallWithoutASession, IsRefused) {
+    GSList* list = nullptr;
+    EXPECT_EQ(ks_server_create(nullptr), KS_SERVER_ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(ks_server_destroy(nullptr), KS_SERVER_ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(ks_server_sa_account_set(nullptr, "g", "t", "c", "http://h"), KS_SERVER_ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(ks_server_profile_families_get(nullptr, &list), KS_SERVER_ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(ks_server_profile_families_family_users_get(nullptr, "f", &list), KS_SERVER_ERROR_INVALID_PARAMETER);
+}
+
+TEST(ACallWithoutAnArgument, IsRefused) {
+    const Session session = openSession();
+    GSList* list = nullptr;
+    for (int missing = 0; missing < 4; ++missing) {
+        const char* texts[] = {"guid", "token", "client", "http://127.0.0.1"};
+        texts[missing] = nullptr;
+        EXPECT_EQ(ks_server_sa_account_set(session.get(), texts[0], texts[1], texts[2], texts[3]),
+                  KS_SERVER_ERROR_INVALID_PARAMETER);
+    }
+    EXPECT_EQ(ks_server_profile_families_get(session.get(), nullptr), KS_SERVER_ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(ks_server_profile_families_family_users_get(session.get(), "f", nullptr),
+              KS_SERVER_ERROR_INVALID_PARAMETER);
+    for (const char* id : {static_cast<const char*>(nullptr), ""}) {
+        EXPECT_EQ(ks_server_profile_families_family_users_get(session.get(), id, &list),
+                  KS_SERVER_ERROR_INVALID_PARAMETER);
+    }
+}
+
+}  // namespace
+
+}  // namespace hub_test
